@@ -1,0 +1,41 @@
+// File descriptors, and system calls on them that outlast signals and non-blocking mode.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace Runtime {
+
+// How far a read or a write came, and the error number that stopped it, or 0.
+struct Transfer {
+  std::size_t bytes = 0;
+  int error = 0;
+};
+
+// Waits for at least one byte, or for the end of the file.
+Transfer readSome(int descriptor, std::span<char> buffer);
+
+Transfer writeAll(int descriptor, std::span<const char> bytes);
+
+// Owns an open file.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { close(); }
+
+  // Returns the error number, or 0. Never waits for the other end of a named pipe, and never takes
+  // the number of a closed standard stream, whose output would then land in this file.
+  [[nodiscard]] int open(const std::string& path, int flags);
+  void close();
+
+  bool isOpen() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_ = -1;
+};
+
+}  // namespace Runtime

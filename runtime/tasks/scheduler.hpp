@@ -1,0 +1,66 @@
+// The evaluation threads.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <latch>
+#include <limits>
+
+#include "runtime/tasks/task.hpp"
+#include "runtime/tasks/task_queue.hpp"
+#include "runtime/tasks/thread.hpp"
+
+namespace Runtime {
+
+struct SchedulerSettings {
+  std::size_t threads = 1;        // The main thread among them.
+  std::size_t queueBound = 4096;  // A queue holds the next power of two above this.
+  std::uint64_t stackLimit = std::numeric_limits<std::uint64_t>::max();
+};
+
+// A fixed number of threads, each with a queue for the tasks created on it. Thread 0, the main
+// thread, runs one given action. The others compute the oldest task of their own queue, or else of
+// the first queue that has one, and sleep when there is none.
+//
+// A thread that waits for a task takes no other meanwhile: that one could run for hours, and a
+// finished result would be stuck beneath it.
+class Scheduler {
+ public:
+  // Creates the threads, which do nothing until start(). Throws std::system_error if it cannot.
+  explicit Scheduler(const SchedulerSettings& settings);
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Waits for the main action and for running tasks. A process that must not wait for them ends
+  // without destroying its scheduler.
+  ~Scheduler();
+
+  // Has the main thread run `action`, which must not throw, and returns at once.
+  void start(std::function<void()> action);
+
+ private:
+  using Queue = TaskQueue<TaskRecord>;
+  friend void offerTask(TaskRecord& task) noexcept;
+
+  void createThreads(const SchedulerSettings& settings);
+  void runThread(std::size_t number);
+  void computeTasks(Queue& own);
+  TaskRecord* takeTask(Queue& own);
+  void sleepUntilOffered();
+  void wakeOne();
+  void stop();
+  void joinThreads();
+
+  std::function<void()> mainAction_;
+  std::latch started_{1};
+  std::atomic<bool> stopping_ = false;
+  std::atomic<int> sleepers_ = 0;
+  std::atomic<unsigned> wakeCalls_ = 0;  // Sleepers wait for this to change.
+  std::deque<Queue> queues_;
+  std::deque<Thread> threads_;
+};
+
+}  // namespace Runtime
