@@ -9,8 +9,10 @@
 
 namespace Solver {
 
+using Entry = Runtime::Task<ResultSequence>;
+
 // One task for each child, in child order. All exist before the first is read.
-using EntrySequence = Runtime::Computed<Runtime::Task<ResultSequence>>;
+using EntrySequence = Runtime::Computed<Entry>;
 
 // Each task searches its child as far as the first result, so that the reader gets that one early.
 EntrySequence solveChildrenParallel(ParallelDepth depth, ChildSequence&& children);

@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-#include "runtime/memory/stack.hpp"
+#include "runtime/tasks/task.hpp"
 #include "solver/cells.hpp"
 #include "solver/child_evaluation.hpp"
 #include "solver/line_rule.hpp"
@@ -46,7 +46,7 @@ ResultSequence solver(Grid grid) {
 }
 
 ResultSequence solveNode(RemainingValues&& remaining, Grid&& grid, ParallelDepth parallelDepth) {
-  Runtime::checkStack();
+  Runtime::checkpoint();
   if (gridComplete(grid)) return leaf(std::move(grid));
 
   OrderedSet values = std::move(remaining).compute();

@@ -18,7 +18,7 @@ class TransposedSquare {
 
   auto rowCount() const { return square_.rowCount(); }
   auto rowLength(Index /*row*/) const { return square_.rowCount(); }
-  Value cell(Index row, Index column) const { return square_.cell(column, row); }
+  Value cell(Index line, Index k) const { return square_.cell(k, line); }
 
  private:
   const G& square_;

@@ -12,8 +12,10 @@ namespace {
 
 // A stand-in that matches nothing, for the error numbers that only some systems have.
 #ifndef EPROCLIM
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr int EPROCLIM = -1, EPROGUNAVAIL = -1, EPROCUNAVAIL = -1;
 constexpr int EFTYPE = -1, ERPCMISMATCH = -1, EPROGMISMATCH = -1;
+// NOLINTEND(readability-identifier-naming)
 #endif
 
 struct KindEntry {

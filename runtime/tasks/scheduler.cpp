@@ -6,29 +6,9 @@
 #include <system_error>
 #include <utility>
 
-#include "runtime/log/event_log.hpp"
 #include "runtime/memory/stack.hpp"
 
 namespace Runtime {
-
-namespace {
-
-// Null on a thread that is no evaluation thread.
-constinit thread_local Scheduler* ownScheduler = nullptr;
-constinit thread_local TaskQueue<TaskRecord>* ownQueue = nullptr;
-
-}  // namespace
-
-void offerTask(TaskRecord& task) noexcept {
-  EventLog::record(TaskEvent::created);
-  task.retain();  // For the queue, before another thread can find the task there.
-  if (ownQueue != nullptr && ownQueue->push(&task)) {
-    ownScheduler->wakeOne();
-  } else {
-    task.release();
-    EventLog::record(TaskEvent::dropped);
-  }
-}
 
 Scheduler::Scheduler(const SchedulerSettings& settings) {
   try {
@@ -74,45 +54,74 @@ void Scheduler::runThread(std::size_t number) {
   started_.wait();
   if (!mainAction_) return;
 
-  ownScheduler = this;
+  current = this;
   ownQueue = &queues_[number];
   EventLog::addThread(number);
   if (number == 0) {
     EventLog::record(Activity::computing);
     mainAction_();
-    stop();
+    stopping_ = true;
+    wakeAll();
   } else {
-    computeTasks(*ownQueue);
+    computeTasksUntil([this] { return stopping_.load(); }, Activity::idle);
   }
 }
 
-void Scheduler::computeTasks(Queue& own) {
-  while (!stopping_) {
-    if (TaskRecord* const task = takeTask(own)) {
+void Scheduler::offer(TaskRecord& task) noexcept {
+  EventLog::record(TaskEvent::created);
+  task.retain();  // For the queue, before another thread can find the task there.
+  if (current != nullptr && ownQueue->push(&task)) {
+    current->wakeOne();
+  } else {
+    task.release();
+    EventLog::record(TaskEvent::dropped);
+  }
+}
+
+void Scheduler::waitWhileClaimed(const TaskRecord& task) {
+  if (awaited != nullptr) throw Recall();
+  awaited = &task;
+  current->computeTasksUntil([&task] { return !task.isClaimed(); }, Activity::waiting);
+  awaited = nullptr;
+  EventLog::record(Activity::computing);
+}
+
+void Scheduler::wakeWaiters() { current->wakeAll(); }
+
+template <class Condition>
+void Scheduler::computeTasksUntil(Condition done, Activity otherwise) {
+  while (!done()) {
+    if (TaskRecord* const task = takeTask()) {
       EventLog::record(Activity::computing);
-      if (!task->tryCompute()) EventLog::record(TaskEvent::discarded);
+      try {
+        if (!task->tryCompute()) EventLog::record(TaskEvent::discarded);
+      } catch (const Recall&) {
+        // Its reader will finish it. The tasks that it has created stay in the queue.
+      }
       task->release();
     } else {
-      EventLog::record(Activity::idle);
-      sleepUntilOffered();
+      EventLog::record(otherwise);
+      sleepUnless(done);
     }
   }
 }
 
-TaskRecord* Scheduler::takeTask(Queue& own) {
-  if (TaskRecord* const task = own.take()) return task;
+TaskRecord* Scheduler::takeTask() {
+  if (TaskRecord* const task = ownQueue->take()) return task;
   for (Queue& queue : queues_) {
     if (TaskRecord* const task = queue.take()) return task;
   }
   return nullptr;
 }
 
-// A sleeper announces itself and then looks at the queues; an offer fills a queue and then looks
-// for sleepers. All four steps are sequentially consistent, so at least one side sees the other.
-void Scheduler::sleepUntilOffered() {
+// A sleeper announces itself and then looks for a reason to stay awake; a waker gives the reason
+// and then looks for sleepers. All four steps are sequentially consistent, so one side sees the
+// other.
+template <class Condition>
+void Scheduler::sleepUnless(Condition done) {
   const unsigned calls = wakeCalls_;
   ++sleepers_;
-  if (!stopping_ && std::all_of(queues_.begin(), queues_.end(), std::mem_fn(&Queue::empty))) {
+  if (!done() && std::all_of(queues_.begin(), queues_.end(), std::mem_fn(&Queue::empty))) {
     wakeCalls_.wait(calls);
   }
   --sleepers_;
@@ -124,8 +133,8 @@ void Scheduler::wakeOne() {
   wakeCalls_.notify_one();
 }
 
-void Scheduler::stop() {
-  stopping_ = true;
+void Scheduler::wakeAll() {
+  if (sleepers_ == 0) return;
   ++wakeCalls_;
   wakeCalls_.notify_all();
 }

@@ -9,8 +9,9 @@
 #include <latch>
 #include <limits>
 
-#include "runtime/tasks/task.hpp"
+#include "runtime/log/event_log.hpp"
 #include "runtime/tasks/task_queue.hpp"
+#include "runtime/tasks/task_record.hpp"
 #include "runtime/tasks/thread.hpp"
 
 namespace Runtime {
@@ -25,8 +26,9 @@ struct SchedulerSettings {
 // thread, runs one given action. The others compute the oldest task of their own queue, or else of
 // the first queue that has one, and sleep when there is none.
 //
-// A thread that waits for a task takes no other meanwhile: that one could run for hours, and a
-// finished result would be stuck beneath it.
+// A thread that waits for a task fills in the time with others, taken in the same order. Such a
+// task could run for hours with a finished result stuck beneath it, so the thread is recalled from
+// it as soon as the wait is over.
 class Scheduler {
  public:
   // Creates the threads, which do nothing until start(). Throws std::system_error if it cannot.
@@ -41,18 +43,37 @@ class Scheduler {
   // Has the main thread run `action`, which must not throw, and returns at once.
   void start(std::function<void()> action);
 
+  // The rest is for tasks, and acts on the scheduler of the calling thread.
+
+  // Queues `task` without a lock; drops it if the queue is full or this is no evaluation thread.
+  static void offer(TaskRecord& task) noexcept;
+
+  // Waits do not nest: a thread that is filling in another is recalled instead.
+  static void waitWhileClaimed(const TaskRecord& task);
+  static void wakeWaiters();
+
+  static void recallIfWaitIsOver() {
+    if (awaited != nullptr && !awaited->isClaimed()) throw Recall();
+  }
+
  private:
   using Queue = TaskQueue<TaskRecord>;
-  friend void offerTask(TaskRecord& task) noexcept;
 
   void createThreads(const SchedulerSettings& settings);
   void runThread(std::size_t number);
-  void computeTasks(Queue& own);
-  TaskRecord* takeTask(Queue& own);
-  void sleepUntilOffered();
+  template <class Condition>
+  void computeTasksUntil(Condition done, Activity otherwise);
+  TaskRecord* takeTask();
+  template <class Condition>
+  void sleepUnless(Condition done);
   void wakeOne();
-  void stop();
+  void wakeAll();
   void joinThreads();
+
+  // Of the calling thread, or null.
+  static constinit inline thread_local Scheduler* current = nullptr;
+  static constinit inline thread_local Queue* ownQueue = nullptr;
+  static constinit inline thread_local const TaskRecord* awaited = nullptr;
 
   std::function<void()> mainAction_;
   std::latch started_{1};

@@ -1,61 +1,37 @@
 // Deferred tasks: computations that an idle thread may do before their value is needed.
 #pragma once
 
-#include <atomic>
 #include <concepts>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "runtime/memory/reference_count.hpp"
+#include "runtime/memory/stack.hpp"
+#include "runtime/tasks/scheduler.hpp"
+#include "runtime/tasks/task_record.hpp"
 
 namespace Runtime {
 
-// What a task's handle and its place in a queue share. A thread claims it before it starts on it,
-// so it is computed at most once.
-class TaskRecord {
- public:
-  virtual ~TaskRecord() = default;
+// To be called often in a long computation. Here a thread that only fills in a wait is recalled
+// once the wait is over, and here the stack limit is checked.
+inline void checkpoint() {
+  checkStack();
+  Scheduler::recallIfWaitIsOver();
+}
 
-  // Computes the value, unless that is done, under way or no longer wanted: then false.
-  bool tryCompute() noexcept;
-
-  // Returns when the value is there, computing it or waiting as need be; or raises its failure.
-  void await();
-
-  // The handle goes: nobody will read the value, so nobody need start on it.
-  void abandon() noexcept;
-
-  void retain() { holders_.retain(); }
-  void release() {
-    if (holders_.release()) delete this;
-  }
-
- private:
-  enum class State { pending, claimed, finished };
-
-  virtual void compute() = 0;
-  bool claim();
-
-  ReferenceCount holders_;
-  std::atomic<State> state_ = State::pending;
-  std::exception_ptr failure_;
-};
-
-// Queues `task` on the calling evaluation thread, or drops it if that queue is full or this is no
-// evaluation thread. Takes no lock.
-void offerTask(TaskRecord& task) noexcept;
-
-// The handle of a task. Its computation may run on any evaluation thread, and may still be running
-// when the handle is gone, so it must own whatever it uses.
+// The handle of a task. Its computation
+//   - may run on any evaluation thread, and still be running when the handle is gone, so it must
+//   own
+//     whatever it uses;
+//   - may be left by a Recall, at a checkpoint or where it reads another task, and is then called
+//     again later. What it keeps in itself between the calls, it need not do twice.
 template <class T>
 class Task {
  public:
   // Never waits. A task that no idle thread takes is computed by its first reader.
   template <std::invocable Compute>
   explicit Task(Compute compute) : record_(new Record<Compute>(std::move(compute))) {
-    offerTask(*record_);
+    Scheduler::offer(*record_);
   }
 
   // Takes the finished value, waits for the thread that is computing it, or computes it here. If
@@ -73,8 +49,11 @@ class Task {
   template <class Compute>
   struct Record final : ValueRecord {
     explicit Record(Compute&& from) : computation(std::move(from)) {}
-    void compute() override { this->value.emplace(computation()); }
-    Compute computation;
+    void compute() override {
+      this->value.emplace((*computation)());
+      computation.reset();  // The record may stay in a queue for long.
+    }
+    std::optional<Compute> computation;
   };
 
   struct Abandon {

@@ -10,10 +10,12 @@
 
 namespace Runtime {
 
+inline constexpr std::size_t cacheLineSize = 64;
+
 // A bounded first-in, first-out ring of pointers, without locks.
 // Only the owning thread pushes; any thread may take.
 template <class T>
-class TaskQueue {
+class alignas(cacheLineSize) TaskQueue {
  public:
   // The capacity is the smallest power of two greater than `bound`.
   explicit TaskQueue(std::size_t bound)
@@ -46,14 +48,13 @@ class TaskQueue {
 
  private:
   using Slot = std::atomic<T*>;
-  static constexpr std::size_t cacheLine = 64;
 
   Slot& slot(std::uint64_t position) { return slots_.get()[position & (capacity_ - 1)]; }
 
   std::size_t capacity_;
   std::unique_ptr<Slot, decltype(&std::free)> slots_;
   // Both only grow, so a value never comes back to fool the exchange.
-  alignas(cacheLine) std::atomic<std::uint64_t> head_ = 0;
+  std::atomic<std::uint64_t> head_ = 0;
   std::atomic<std::uint64_t> tail_ = 0;
 };
 

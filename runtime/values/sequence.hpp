@@ -3,7 +3,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -61,6 +60,7 @@ class Computed {
   explicit Computed(std::vector<T> elements) : elements_(std::move(elements)) {}
 
   bool empty() const { return next_ == elements_.size(); }
+  T& front() { return elements_[next_]; }
   T take() { return std::move(elements_[next_++]); }
 
  private:
@@ -68,12 +68,12 @@ class Computed {
   std::size_t next_ = 0;
 };
 
-// Reads `cursor` to its end now, and keeps `function` of each element.
-template <Cursor C, class Function = std::identity>
-auto computeAll(C cursor, Function function = {}) {
-  std::vector<std::decay_t<std::invoke_result_t<Function&, ElementOf<C>>>> elements;
-  while (!cursor.empty()) elements.push_back(function(cursor.take()));
-  return Computed(std::move(elements));
+// The same elements, all computed now.
+template <class T>
+Sequence<T> computeAll(Sequence<T> sequence) {
+  std::vector<T> elements;
+  while (!sequence.empty()) elements.push_back(sequence.take());
+  return elements.empty() ? Sequence<T>() : Sequence<T>(Computed(std::move(elements)));
 }
 
 // The sequence of the one element `compute()`, which is called when the element is taken.
@@ -117,7 +117,8 @@ auto joined(Parts&& parts, Expand expand) {
   using Expansion = std::invoke_result_t<Expand&, ElementOf<Parts>>;
   static constexpr auto firstWithElements = [](Parts& rest, Expand& expandPart) {
     while (!rest.empty()) {
-      if (Expansion expansion = expandPart(rest.take()); !expansion.empty()) return expansion;
+      Expansion expansion = expandPart(rest.take());
+      if (!expansion.empty()) return expansion;
     }
     return Expansion();
   };

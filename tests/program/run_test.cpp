@@ -28,7 +28,7 @@ TEST(Run, WritesEachResultAndAnEmptyLine) {
 }
 
 TEST(Run, WritesTheSameBytesOnAnyNumberOfThreads) {
-  const std::string file = fileWith("1 -1 -1 16\n-1 -1 -1 -1\n-1 -1 -1 -1\n-1 -1 -1 -1\n");
+  const std::string file = fileWith("1 -1 -1 16\n-1 -1 -1 -1\n-1 -1 -1 -1\n-1 -1 -1 9\n");
   const Outcome alone = run({file});
   ASSERT_THAT(alone.out, HasSubstr("1 2 15 16\n12 14 3 5\n13 7 10 4\n8 11 6 9\n\n"));
   for (const char* options : {"-N2", "-N", "-N64", "-N8 -e1", "-N8 -M1g -K1m -l"}) {

@@ -94,6 +94,26 @@ TEST(Scheduler, ComputesAsManyTasksAtOnceAsItHasThreads) {
   });
 }
 
+TEST(Scheduler, AWaitingThreadComputesOtherTasksUntilItsWaitIsOver) {
+  std::latch workerBusy(1);
+  std::latch fillingIn(1);
+  onThreads({.threads = 2}, [&] {
+    Task<int> needed([&] {
+      workerBusy.count_down();
+      fillingIn.wait();
+      return 1;
+    });
+    workerBusy.wait();
+    Task<int> unrelated([&, calls = 0]() mutable {
+      if (++calls > 1) return calls;
+      fillingIn.count_down();
+      for (;;) Runtime::checkpoint();
+    });
+    EXPECT_EQ(needed.read(), 1);
+    EXPECT_EQ(unrelated.read(), 2);
+  });
+}
+
 TEST(Scheduler, AnIdleThreadTakesItsOwnTasksFirstAndThenTheOldestThatAreStillWanted) {
   std::latch workerBusy(1);
   std::latch allOffered(1);

@@ -1,6 +1,7 @@
-#include "runtime/tasks/task.hpp"
+#include "runtime/tasks/task_record.hpp"
 
 #include "runtime/log/event_log.hpp"
+#include "runtime/tasks/scheduler.hpp"
 
 namespace Runtime {
 
@@ -10,23 +11,30 @@ bool TaskRecord::claim() {
          state_.compare_exchange_strong(expected, State::claimed);
 }
 
-bool TaskRecord::tryCompute() noexcept {
+void TaskRecord::giveUpClaim(State next) {
+  state_ = next;
+  if (hasWaiter_) Scheduler::wakeWaiters();
+}
+
+bool TaskRecord::tryCompute() {
   if (!claim()) return false;
   try {
     compute();
+  } catch (const Recall&) {
+    giveUpClaim(State::pending);
+    throw;
   } catch (...) {
     failure_ = std::current_exception();
   }
   EventLog::record(TaskEvent::computed);
-  state_ = State::finished;
-  state_.notify_all();
+  giveUpClaim(State::finished);
   return true;
 }
 
 void TaskRecord::await() {
-  if (!tryCompute() && state_ != State::finished) {
-    const EventLog::Waiting waiting;
-    state_.wait(State::claimed);
+  while (!tryCompute() && state_ != State::finished) {
+    hasWaiter_ = true;
+    Scheduler::waitWhileClaimed(*this);
   }
   if (failure_) std::rethrow_exception(failure_);
 }
