@@ -13,7 +13,8 @@ std::string counted(Index count, const std::string& noun) {
 std::string describe(const std::string& line, Index index, Index length, Index lineCount) {
   return "the grid is not square: " + line + " " + std::to_string(index + 1) +
          " is too short, with " + counted(length, "number") + " in a grid of " +
-         counted(lineCount, line) + " (a blank line counts as a row)";
+         counted(lineCount, line) +
+         " (each row needs as many numbers as there are rows, and a blank line counts as a row)";
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace Solver {
 // The number of levels below a node whose nodes become deferred tasks: n + 1 at the root.
 using ParallelDepth = std::int64_t;
 
-// The results of a node's subtree. The work starts at once, so a node is solved only when somebody
-// wants its first result.
+// The results of a node's subtree. The node is expanded at once, so this is called only when
+// somebody wants its first result.
 ResultSequence solveNode(RemainingValues&& remaining, Grid&& grid, ParallelDepth parallelDepth);
 
 // The final test of a grid without empty cells.

@@ -1,6 +1,7 @@
 // File descriptors, and system calls on them that outlast signals and non-blocking mode.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -13,10 +14,14 @@ struct Transfer {
   int error = 0;
 };
 
+using Patience = std::chrono::duration<int, std::milli>;
+inline constexpr Patience forever(-1);
+
 // Waits for at least one byte, or for the end of the file.
 Transfer readSome(int descriptor, std::span<char> buffer);
 
-Transfer writeAll(int descriptor, std::span<const char> bytes);
+// Fails with ETIMEDOUT if a non-blocking descriptor takes nothing for as long as `patience`.
+Transfer writeAll(int descriptor, std::span<const char> bytes, Patience patience = forever);
 
 // Owns an open file.
 class Descriptor {

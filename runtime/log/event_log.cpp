@@ -39,7 +39,7 @@ TraceRecord::Origin now(std::size_t thread) {
   return {static_cast<std::uint64_t>(elapsed.count()), processId, processId + thread};
 }
 
-// The records of one thread. Only that thread adds; any thread may write them out.
+// The records of one thread. Only that thread changes its activity; any may do the rest.
 class ThreadLog {
  public:
   explicit ThreadLog(std::size_t number) : number_(number) {
@@ -136,6 +136,10 @@ void update() noexcept {
 }
 
 void close() noexcept {
+  // Open spans run to the last time in the log, so that time must be now.
+  for (ThreadLog* log = newestLog; log != nullptr && chosen->scheduling; log = log->older) {
+    log->addInstant("scheduling", "run ended");
+  }
   update();
   file.close();
 }

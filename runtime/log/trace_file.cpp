@@ -11,6 +11,13 @@
 
 namespace Runtime {
 
+namespace {
+
+// A pipe that nobody reads must not hold up the search, or the answer to an interrupt, for longer.
+constexpr Patience patience(500);
+
+}  // namespace
+
 void TraceFile::open(const std::string& path) {
   path_ = path;
   if (const int error = file_.open(path, O_WRONLY | O_CREAT | O_TRUNC)) {
@@ -23,7 +30,7 @@ void TraceFile::open(const std::string& path) {
 void TraceFile::append(std::span<const char> records) noexcept {
   const std::lock_guard lock(mutex_);
   if (!file_.isOpen()) return;
-  const auto [written, error] = writeAll(file_.number(), records);
+  const auto [written, error] = writeAll(file_.number(), records, patience);
   if (error == 0) {
     length_ += written;
     return;

@@ -14,7 +14,8 @@ class Recycler {
  public:
   static void* allocate(std::size_t bytes) {
     const std::size_t size = sizeClass(bytes);
-    if (size >= sizeClasses || shelves[size].top == nullptr) return operator new(size* granule);
+    const std::size_t blockBytes = size * granule;
+    if (size >= sizeClasses || shelves[size].top == nullptr) return operator new(blockBytes);
     Shelf& shelf = shelves[size];
     --shelf.blocks;
     return std::exchange(shelf.top, shelf.top->below);

@@ -70,9 +70,10 @@ void limitMemory(std::optional<std::uint64_t> heapLimit) {
 // free to keep the event log up to date and to answer the interrupt.
 [[noreturn]] void supervise(bool logging) {
   const auto timeout = logging ? std::optional(eventLogInterval) : std::nullopt;
-  while (!awaitInterrupt(timeout)) EventLog::update();
-  fail(std::make_exception_ptr(Interrupt()));
-  exitByInterrupt();
+  for (;;) {
+    if (awaitInterrupt(timeout)) fail(std::make_exception_ptr(Interrupt()));
+    EventLog::update();
+  }
 }
 
 [[noreturn]] void run(const Options& options) {

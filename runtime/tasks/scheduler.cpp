@@ -96,7 +96,7 @@ void Scheduler::computeTasksUntil(Condition done, Activity otherwise) {
       try {
         if (!task->tryCompute()) EventLog::record(TaskEvent::discarded);
       } catch (const Recall&) {
-        // Its reader will finish it. The tasks that it has created stay in the queue.
+        // It is not queued again: the tasks that it has created are, and its reader does the rest.
       }
       task->release();
     } else {

@@ -48,7 +48,7 @@ class Scheduler {
   // Queues `task` without a lock; drops it if the queue is full or this is no evaluation thread.
   static void offer(TaskRecord& task) noexcept;
 
-  // Waits do not nest: a thread that is filling in another is recalled instead.
+  // Waits do not nest: a thread that already waits for some other task is recalled instead.
   static void waitWhileClaimed(const TaskRecord& task);
   static void wakeWaiters();
 

@@ -19,12 +19,12 @@ inline void checkpoint() {
   Scheduler::recallIfWaitIsOver();
 }
 
-// The handle of a task. Its computation
-//   - may run on any evaluation thread, and still be running when the handle is gone, so it must
-//   own
-//     whatever it uses;
-//   - may be left by a Recall, at a checkpoint or where it reads another task, and is then called
-//     again later. What it keeps in itself between the calls, it need not do twice.
+// The handle of a task.
+//
+// Its computation may run on any evaluation thread, and may still be running when the handle is
+// gone, so it must own whatever it uses. It may also be left by a Recall, at a checkpoint or where
+// it reads another task, and is then called again later: what it keeps in itself between the calls,
+// it need not do twice.
 template <class T>
 class Task {
  public:
@@ -51,7 +51,11 @@ class Task {
     explicit Record(Compute&& from) : computation(std::move(from)) {}
     void compute() override {
       this->value.emplace((*computation)());
-      computation.reset();  // The record may stay in a queue for long.
+      computation.reset();
+    }
+    void clear() override {
+      computation.reset();
+      this->value.reset();
     }
     std::optional<Compute> computation;
   };

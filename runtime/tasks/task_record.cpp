@@ -40,7 +40,7 @@ void TaskRecord::await() {
 }
 
 void TaskRecord::abandon() noexcept {
-  claim();
+  if (claim() || state_ == State::finished) clear();
   release();
 }
 

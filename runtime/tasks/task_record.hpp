@@ -38,6 +38,8 @@ class TaskRecord {
   enum class State { pending, claimed, finished };
 
   virtual void compute() = 0;
+  // Lets go of the computation and the value, since the record may stay in a queue for long.
+  virtual void clear() = 0;
   bool claim();
   void giveUpClaim(State next);
 

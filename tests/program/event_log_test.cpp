@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "tests/support/files.hpp"
 #include "tests/support/grids.hpp"
@@ -24,7 +26,13 @@ TEST(EventLog, HoldsTheChosenClassesOfEvents) {
               ElementsAre("memory", "scheduling", "tasks", "user"));
   EXPECT_THAT(traceOf(rows, "-ls").categories, ElementsAre("scheduling"));
   EXPECT_THAT(traceOf(rows, "-lut").categories, ElementsAre("tasks", "user"));
-  EXPECT_THAT(traceOf(magicSquare(201), "-lm").counterValues, testing::Not(testing::IsEmpty()));
+}
+
+TEST(EventLog, ShowsTheHeapInUse) {
+  const std::string file = fileWith(textOf(deepPuzzle(201)));
+  EXPECT_EQ(run({file, "+RTS", "-M256k", "-lm", "-olheap.log"}).status, 251);
+  EXPECT_THAT(Trace(scratchPath("heap.log")).counterValues,
+              testing::Contains(testing::AllOf(testing::Gt(256 << 10), testing::Lt(300 << 10))));
 }
 
 TEST(EventLog, CountsATaskForEachNodeOfTheFirstLevelsAndNoOther) {
@@ -57,6 +65,18 @@ TEST(EventLog, ThatCannotBeWrittenStaysWholeAndLeavesTheResultsAlone) {
   EXPECT_EQ(run({file, "+RTS", "-l", "-olcut.log", "-N4"}, withLimit(RLIMIT_FSIZE, 5001)),
             expected);
   EXPECT_TRUE(Trace(scratchPath("cut.log")).whole);
+}
+
+TEST(EventLog, ThatNobodyReadsIsGivenUp) {
+  const Channel unread = Channel::pipe();
+  ASSERT_EQ(fcntl(unread.writer(), F_SETFL, O_NONBLOCK), 0);
+  while (write(unread.writer(), "#", 1) == 1) {
+  }
+  const Outcome outcome =
+      run({fileWith("-1"), "+RTS", "-l", "-ol/dev/stdin"}, withInputFrom(unread.writer()));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "1\n\n");
+  EXPECT_THAT(outcome.err, testing::HasSubstr("cannot write the event log"));
 }
 
 }  // namespace

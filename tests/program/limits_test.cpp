@@ -37,6 +37,7 @@ TEST(Limits, TheHeapLimitEndsASearchThatNeedsMore) {
 }
 
 TEST(Limits, TheHeapLimitCountsWhatIsInUseAndNotWhatWasFreed) {
+  // With a longer queue, the records of finished tasks would fill this heap.
   const std::string file = fileWith(textOf(emptySquare(3)));
   EXPECT_EQ(run({file, "+RTS", "-M64k", "-e0"}), run({file}));
 }

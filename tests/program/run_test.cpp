@@ -73,7 +73,8 @@ TEST(Run, ReportsAFaultyGridBeforeAnyOutput) {
 
   EXPECT_EQ(run({fileWith("8 1 6\n3 5 7\n4 9 -1\n\n")}),
             failureWith("the grid is not square: row 4 is too short, with 0 numbers in a grid of "
-                        "4 rows (a blank line counts as a row)"));
+                        "4 rows (each row needs as many numbers as there are rows, and a blank "
+                        "line counts as a row)"));
 }
 
 TEST(Run, DecodesInTheUsersLocale) {

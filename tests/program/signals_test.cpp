@@ -56,9 +56,11 @@ TEST(Signals, AnInterruptEndsTheWaitForInput) {
   const Channel silence = Channel::pipe();
   Watched process("/dev/stdin", "-N1", withInputFrom(silence.reader()));
   process.waitUntilMainIs("waiting");
+  const auto waitingSince = process.trace().lastTime;
   process.signal(SIGINT);
   EXPECT_EQ(process.wait(), interrupted);
   EXPECT_EQ(process.trace().doing["main"], "waiting");
+  EXPECT_GT(process.trace().lastTime, waitingSince);
 }
 
 TEST(Signals, ASecondInterruptEndsAFlushThatCannotFinish) {

@@ -1,5 +1,6 @@
 #include "tests/support/trace.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -64,7 +65,8 @@ void readEvent(std::uint64_t head, Reader& record, const ThreadNames& threads, T
   enum Kind { instant, counter, begin, end };
   const std::uint64_t kind = bits(head, 16, 19);
   require(kind <= end && bits(head, 20, 31) == (kind == counter ? 1 : 0), "wrong event");
-  record.bytes(16);  // Time and process.
+  trace.lastTime = std::max(trace.lastTime, record.word());
+  record.word();  // The process.
   const std::uint64_t thread = record.word();
   trace.categories.insert(record.text(bits(head, 32, 47)));
   const std::string name = record.text(bits(head, 48, 63));
@@ -89,7 +91,7 @@ Trace::Trace(const std::string& path) {
   Reader file{contents};
   if (file.rest.size() < 24) return;
   require(file.word() == 0x0016547846040010, "no magic number");
-  require(file.word() == 0x21 && file.word() > 0, "no clock");
+  require(file.word() == 0x21 && file.word() == 1'000'000'000, "no clock");
 
   ThreadNames threads;
   while (file.rest.size() >= 8) {

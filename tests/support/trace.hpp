@@ -19,6 +19,7 @@ struct Trace {
   std::map<std::string, std::size_t> counts;  // Of instants and begun spans, by name.
   std::map<std::string, std::string> doing;   // The open span of each thread, by thread name.
   std::vector<std::uint64_t> counterValues;
+  std::uint64_t lastTime = 0;  // In nanoseconds.
 };
 
 }  // namespace Tests
